@@ -1,0 +1,141 @@
+#include "app/forms/picture_box.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+#include <QtMath>
+#include <optional>
+#include <utility>
+
+#include "app/forms/qt_bridge.h"
+#include "app/forms/tool_tip.h"
+
+namespace forms {
+
+// Takes the pointer's events from the window, before Qt hands them to widgets. Qt would round the
+// position on a dense screen, pass on what labels ignore, send a drag to the widget it began on,
+// and withhold the second press of a double click.
+class PictureBox::View : public QFrame {
+ public:
+  View(Form& form, PictureBox& box) : QFrame(&form.Widget()), Owner(form), Box(box), Tip(this) {}
+
+ protected:
+  void showEvent(QShowEvent* /*event*/) override {
+    window()->windowHandle()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*window*/, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseMove:
+        Moved(*static_cast<QSinglePointEvent*>(event));
+        break;
+      case QEvent::MouseButtonPress:
+        Pressed(*static_cast<QSinglePointEvent*>(event));
+        break;
+      case QEvent::MouseButtonRelease:
+        Released(*static_cast<QSinglePointEvent*>(event));
+        break;
+      // The pointer is no longer over the place that the tip speaks of.
+      case QEvent::Leave:
+      case QEvent::Move:
+      case QEvent::Hide:
+        Tip.hide();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    const graphics::Image& image = Box.Image();
+    const QRect area = event->rect() & QRect(0, 0, image.Width(), image.Height());
+    QPainter(this).drawImage(area.topLeft(), ToQImage(image, area));
+  }
+
+ private:
+  // The box's pixel under the pointer, if the box is the topmost control there.
+  std::optional<QPoint> PixelAt(const QSinglePointEvent& event) const {
+    const QPoint pixel(qFloor(event.scenePosition().x()), qFloor(event.scenePosition().y()));
+    if (window()->childAt(pixel) != this) {
+      return std::nullopt;
+    }
+    return mapFrom(window(), pixel);
+  }
+
+  void Report(const std::function<void(float, float)>& handler, QPoint pixel) {
+    if (handler) {
+      Owner.Deliver([&] { handler(static_cast<float>(pixel.x()), static_cast<float>(pixel.y())); });
+    }
+  }
+
+  void Moved(const QSinglePointEvent& event) {
+    if (const auto pixel = PixelAt(event)) {
+      Report(Box.MouseMove, *pixel);
+      Tip.Follow(event.globalPosition().toPoint(), QString::fromStdString(Box.ToolTipText()));
+    } else {
+      Tip.hide();
+    }
+  }
+
+  void Pressed(const QSinglePointEvent& event) {
+    const auto pixel = PixelAt(event);
+    ClickBegun = pixel && event.button() == Qt::LeftButton;
+    if (pixel) {
+      Report(Box.MouseDown, *pixel);
+    }
+  }
+
+  void Released(const QSinglePointEvent& event) {
+    if (std::exchange(ClickBegun, false) && PixelAt(event)) {
+      Owner.Deliver(Box.Click);
+    }
+  }
+
+  Form& Owner;
+  PictureBox& Box;
+  ToolTip Tip;
+  bool ClickBegun = false;
+};
+
+PictureBox::PictureBox(Form& form, const Bounds& bounds)
+    : Control(std::make_unique<View>(form, *this), bounds) {
+  static_cast<View&>(Widget()).setFrameStyle(int{QFrame::WinPanel} | QFrame::Sunken);
+}
+
+PictureBox::PictureBox(Form& form, const Bounds& bounds, const PictureStyle& style,
+                       const std::string& picture)
+    : Control(std::make_unique<View>(form, *this), bounds),
+      Context{.Surface = {Widget().width(), Widget().height(), style.BackColor},
+              .DrawWidth = style.DrawWidth,
+              .FillColor = style.FillColor} {
+  QPalette palette;
+  palette.setColor(QPalette::WindowText, ToQRgb(style.ForeColor));
+  Widget().setPalette(palette);
+  // Lets Qt leave this box alone when a box under it is refreshed.
+  Widget().setAttribute(Qt::WA_OpaquePaintEvent);
+
+  const QImage source = BuiltInPicture(picture);
+  const QSize size = source.size().boundedTo(Widget().size());
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      Context.Surface(x, y) = ToColor(source.pixel(x, y));
+    }
+  }
+}
+
+void PictureBox::PSet(float x, float y, graphics::Color color) {
+  graphics::PSet(Context, qRound(x), qRound(y), color);
+}
+
+void PictureBox::Line(float x, float y, graphics::Color color) {
+  graphics::Line(Context, qRound(x), qRound(y), color);
+}
+
+void PictureBox::Refresh() {
+  Widget().update();
+}
+
+}  // namespace forms
