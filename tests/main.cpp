@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // The tests need no display, and must not depend on the desktop of whoever runs them.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_SCALE_FACTOR");
+  QApplication::setDesktopSettingsAware(false);
+  const QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
