@@ -151,12 +151,13 @@ TEST_F(MainWindow, PassSelectionNeedsBothTextsThenHandsOverAndHides) {
   EXPECT_EQ(received, Texts{"Lee"});
 }
 
-TEST_F(MainWindow, APrintedLineLastsUntilTheNextRepaint) {
+TEST_F(MainWindow, UncoveredItShowsItsBackgroundAndForgetsAPrintedLine) {
   Run([&] {
     Window.picShown.Widget().hide();
     Window.picHide.Widget().hide();
     Window.Widget().repaint();
     const QImage blank = OnScreen(Window.Widget());
+    EXPECT_EQ(blank.copy(0, 0, 260, 425), QImage(":/background.bmp"));
     Window.Print("A LINE");
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(Window.Widget()) != blank; }));
     Window.Widget().repaint();

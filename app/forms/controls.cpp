@@ -1,5 +1,6 @@
 #include "app/forms/controls.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,8 @@ namespace forms {
 namespace {
 
 void Apply(const TextStyle& style, QWidget& widget) {
-  QFont font(QStringList{style.FontName, style.FallbackFontName});
+  // Chosen here, since Qt's own search for a font that is missing slows the start.
+  QFont font(QFontDatabase::hasFamily(style.FontName) ? style.FontName : style.FallbackFontName);
   // In pixels like the control's size, so that a text that fits does so at any font density.
   font.setPixelSize(ToPixels(style.Points * 20));
   font.setBold(style.Bold);

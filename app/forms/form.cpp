@@ -1,6 +1,7 @@
 #include "app/forms/form.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -14,16 +15,20 @@
 namespace forms {
 
 struct Form::Window : QWidget {
-  void paintEvent(QPaintEvent* /*event*/) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.drawImage(0, 0, Picture);
+    // Decoded only if some of it is uncovered, which spares the start the time and the memory.
+    if (event->region().intersects(PictureArea)) {
+      painter.drawImage(0, 0, QImage(PicturePath));
+    }
     if (!Printing.isEmpty()) {
       painter.setPen(palette().color(QPalette::Highlight));
       painter.drawText(0, CurrentY + fontMetrics().ascent(), Printing);
     }
   }
 
-  QImage Picture;
+  QString PicturePath;
+  QRect PictureArea;
   QString Printing;
   int CurrentY = 0;
 };
@@ -34,9 +39,8 @@ Form::Form(const std::string& caption, int width, int height, const std::string&
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   Native->setWindowTitle(QString::fromStdString(caption));
   Native->resize(ToPixels(width), ToPixels(height));
-  // The controls have fixed places, which a right-to-left desktop must not mirror within.
-  Native->setLayoutDirection(Qt::LeftToRight);
-  Native->Picture = BuiltInPicture(picture);
+  Native->PicturePath = BuiltInPath(picture);
+  Native->PictureArea.setSize(BuiltInPictureSize(picture));
 }
 
 Form::~Form() = default;

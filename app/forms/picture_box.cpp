@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -120,9 +121,10 @@ PictureBox::PictureBox(Form& form, const Bounds& bounds, const PictureStyle& sty
   const QImage source = BuiltInPicture(picture);
   const QSize size = source.size().boundedTo(Widget().size());
   for (int y = 0; y < size.height(); ++y) {
-    for (int x = 0; x < size.width(); ++x) {
-      Context.Surface(x, y) = ToColor(source.pixel(x, y));
-    }
+    // A row at a time, so that the start needs no second copy of the whole picture.
+    const QImage row = source.copy(0, y, size.width(), 1).convertToFormat(QImage::Format_RGB32);
+    const auto* pixels = reinterpret_cast<const QRgb*>(row.constBits());
+    std::transform(pixels, pixels + row.width(), Context.Surface.Row(y).begin(), ToColor);
   }
 }
 

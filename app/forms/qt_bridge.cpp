@@ -1,10 +1,24 @@
 #include "app/forms/qt_bridge.h"
 
+#include <QImageReader>
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 
 namespace forms {
+namespace {
+
+struct BitmapReader : QImageReader {
+  explicit BitmapReader(const std::string& name) : QImageReader(BuiltInPath(name), "BMP") {
+    setAutoDetectImageFormat(false);  // or the start waits for every image plug-in to load
+  }
+};
+
+std::runtime_error Unreadable(const std::string& name) {
+  return std::runtime_error("The picture \"" + name + "\" could not be loaded.");
+}
+
+}  // namespace
 
 QImage ToQImage(const graphics::Image& image, const QRect& area) {
   QImage result(area.size(), QImage::Format_RGB32);
@@ -18,10 +32,18 @@ QImage ToQImage(const graphics::Image& image, const QRect& area) {
   return result;
 }
 
+QSize BuiltInPictureSize(const std::string& name) {
+  const QSize size = BitmapReader(name).size();
+  if (!size.isValid()) {
+    throw Unreadable(name);
+  }
+  return size;
+}
+
 QImage BuiltInPicture(const std::string& name) {
-  QImage picture(BuiltInPath(name));
+  QImage picture = BitmapReader(name).read();
   if (picture.isNull()) {
-    throw std::runtime_error("The picture \"" + name + "\" could not be loaded.");
+    throw Unreadable(name);
   }
   return picture;
 }

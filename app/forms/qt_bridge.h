@@ -30,7 +30,8 @@ inline QString BuiltInPath(const std::string& name) {
 // `area` must lie within the image.
 QImage ToQImage(const graphics::Image& image, const QRect& area);
 
-// Throws if no such picture is built in.
+// Both throw if no such bitmap is built in.
+QSize BuiltInPictureSize(const std::string& name);
 QImage BuiltInPicture(const std::string& name);
 
 }  // namespace forms
