@@ -1,7 +1,9 @@
 # shellcheck shell=bash
 # Sourced by run and test: the Debian packages that the program needs, and their installation.
 
-program_packages=(g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
+# Without DejaVu, a bare system sets the button and the tool tip in a typewriter face.
+program_packages=(g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation
+  fonts-dejavu-core)
 
 # Installs those of the program's packages, and of any further ones named, that are missing.
 install_packages() {
