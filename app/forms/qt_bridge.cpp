@@ -2,7 +2,6 @@
 
 #include <QImageReader>
 #include <algorithm>
-#include <new>
 #include <stdexcept>
 
 namespace forms {
@@ -22,10 +21,7 @@ std::runtime_error Unreadable(const std::string& name) {
 
 QImage ToQImage(const graphics::Image& image, const QRect& area) {
   QImage result(area.size(), QImage::Format_RGB32);
-  if (result.size() != area.size()) {
-    throw std::bad_alloc();
-  }
-  for (int y = 0; y < area.height(); ++y) {
+  for (int y = 0; y < result.height(); ++y) {
     std::ranges::transform(image.Row(area.top() + y).subspan(area.left(), area.width()),
                            reinterpret_cast<QRgb*>(result.scanLine(y)), ToQRgb);
   }

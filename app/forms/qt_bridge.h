@@ -27,7 +27,7 @@ inline QString BuiltInPath(const std::string& name) {
   return ":/" + QString::fromStdString(name);
 }
 
-// `area` must lie within the image.
+// `area` must lie within the image. Out of memory, it gives a null image: a paint must not throw.
 QImage ToQImage(const graphics::Image& image, const QRect& area);
 
 // Both throw if no such bitmap is built in.
