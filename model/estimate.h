@@ -10,7 +10,7 @@
 
 namespace model {
 
-// The depth in inches, unrounded. The system must have been inverted.
+// The depth in inches, unrounded. The system's right block is taken for the inverse, unchecked.
 double KrigedDepth(const ContourPoints& points, const DistanceSystem& system, std::int16_t x,
                    std::int16_t y);
 
