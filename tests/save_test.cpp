@@ -55,9 +55,10 @@ TEST_F(Save, ReplacesTheFileWithTheMapAlone) {
   EXPECT_EQ(Boxes.Shown, Texts{});
 }
 
-TEST_F(Save, TakesAPressAndAReleaseBothOnTheBox) {
+TEST_F(Save, TakesALeftPressAndAReleaseBothOnTheBox) {
   Run([&] {
     Window.Widget().resize(301, 456);
+    Click({285, 360}, Qt::RightButton);
     for (const auto& [from, to] :
          {std::pair{QPoint(285, 360), QPoint(285, 300)}, {{285, 300}, {285, 360}}}) {
       QTest::mousePress(Handle(), Qt::LeftButton, {}, from);

@@ -1,5 +1,6 @@
 #include <QScreen>
 #include <algorithm>
+#include <iterator>
 
 #include "app/forms/qt_bridge.h"
 #include "tests/window_fixture.h"
@@ -44,6 +45,22 @@ TEST_F(MainWindow, KeepsEveryControlInItsPlaceAtAnySize) {
       }
     }
   });
+}
+
+TEST_F(MainWindow, HasItsCaptionsAndFonts) {
+  const auto caption = [](const forms::Control& control) {
+    return control.Widget().property("text").toString().toStdString();
+  };
+  Texts depths;
+  std::ranges::transform(Window.Label2, std::back_inserter(depths), caption);
+  EXPECT_EQ(depths, (Texts{"10", "15", "20", "25", "30", "35"}));
+  EXPECT_EQ(caption(Window.cmdExit), "Exit");
+
+  for (const auto& [widget, pixels] :
+       {std::pair{&Window.txtSoil.Widget(), 13}, {&Window.Label1.Widget(), 11}}) {
+    EXPECT_EQ(widget->fontInfo().pixelSize(), pixels);
+    EXPECT_TRUE(widget->fontInfo().bold());
+  }
 }
 
 TEST_F(MainWindow, ShowsTheMapPixelForPixelAndTwoColumnsOfTheHiddenOne) {
