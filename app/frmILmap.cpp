@@ -11,14 +11,16 @@ namespace app {
 namespace {
 
 constexpr graphics::Color Blue = graphics::Rgb(0, 0, 255);
-constexpr graphics::Color Silver = graphics::Rgb(192, 192, 192);
 constexpr graphics::Color Grey = graphics::Rgb(128, 128, 128);
 
 constexpr forms::TextStyle BoxText{"MS Serif", "Liberation Serif", 9.75, /*Bold=*/true, Blue};
 constexpr forms::TextStyle LabelText{"MS Sans Serif", "Liberation Sans", 8.25, /*Bold=*/true, Blue};
 
 constexpr forms::PictureStyle MapStyle(int drawWidth) {
-  return {.BackColor = Silver, .ForeColor = Silver, .FillColor = Grey, .DrawWidth = drawWidth};
+  return {.BackColor = graphics::Silver,
+          .ForeColor = graphics::Silver,
+          .FillColor = Grey,
+          .DrawWidth = drawWidth};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ constexpr Color Rgb(Color red, Color green, Color blue) {
 }
 
 inline constexpr Color Black = Rgb(0, 0, 0);
+inline constexpr Color Silver = Rgb(192, 192, 192);
 inline constexpr Color White = Rgb(255, 255, 255);
 inline constexpr Color Red = Rgb(255, 0, 0);
 

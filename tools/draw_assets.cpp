@@ -28,7 +28,6 @@ using graphics::Rgb;
 using graphics::White;
 
 constexpr Color OutsideColor = Rgb(119, 168, 136);
-constexpr Color Grey = Rgb(192, 192, 192);
 
 void DrawBorders(DeviceContext& dc, const std::filesystem::path& borders) {
   std::ifstream file(borders);
@@ -83,7 +82,7 @@ Image CountyMap(const std::filesystem::path& borders) {
 Image ContourMap(const Image& countyMap, Color county, Color outside) {
   const std::map<Color, Color> colors = {
       {CountyColor, county}, {OutsideColor, outside}, {Black, Black}, {White, White}};
-  DeviceContext dc{.Surface = Image(260, 425, Grey), .DrawWidth = 2};
+  DeviceContext dc{.Surface = Image(260, 425, graphics::Silver), .DrawWidth = 2};
   for (int y = 0; y < countyMap.Height(); ++y) {
     for (int x = 0; x < dc.Surface.Width(); ++x) {
       dc.Surface(x, y) = colors.at(countyMap(x, y));
