@@ -1,19 +1,24 @@
 #include <QLabel>
-#include <QScreen>
-#include <algorithm>
+#include <QPaintEvent>
+#include <QToolTip>
+#include <map>
 
 #include "tests/window_fixture.h"
 
 namespace {
 
 struct Pointer : WindowFixture {
-  QLabel& TipWindow() const {
-    const auto labels = Window.picShown.Widget().findChildren<QLabel*>();
-    return **std::ranges::find_if(labels, &QLabel::isWindow);
+  // The window's only label of its own is a tip. Null if none shows.
+  QLabel* Tip() const {
+    for (QLabel* label : Window.Widget().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (label->isVisible()) {
+        return label;
+      }
+    }
+    return nullptr;
   }
-  std::string TipOnScreen() const {
-    return TipWindow().isVisible() ? TipWindow().text().toStdString() : "no tip";
-  }
+  std::string TipText() const { return Tip() != nullptr ? Tip()->text().toStdString() : "no tip"; }
+  QRect TipPlace() const { return Tip() != nullptr ? Tip()->geometry() : QRect(); }
 };
 
 TEST_F(Pointer, AnyButtonGivesTheCountyAndTheDepth) {
@@ -66,43 +71,83 @@ TEST_F(Pointer, TheTipKeepsUpWithThePointer) {
       {OnMap(137, 390), "Alexander"}, {OnMap(50, 350), "no tip"},  // the instruction
       {OnMap(137, 390), "Alexander"}, {{258, 200}, "no tip"}};
   Run([&] {
+    EXPECT_EQ(TipText(), "no tip");
     for (const auto& [at, tip] : sweep) {
       Move(at);
-      EXPECT_EQ(TipOnScreen(), tip) << at.x() << ", " << at.y();
+      EXPECT_EQ(TipText(), tip) << at.x() << ", " << at.y();
     }
   });
 }
 
-TEST_F(Pointer, TheTipStaysOnTheScreenAndGoesWhenTheWindowMoves) {
+TEST_F(Pointer, TheTipStandsLegiblyBesideThePointerAndLetsAPressThrough) {
   Run([&] {
-    const QRect screen = Window.Widget().screen()->geometry();
-    Move(OnMap(118, 207));
-    Window.Widget().move(screen.bottomRight() - QPoint(140, 220));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !TipWindow().isVisible(); }));
+    for (const QPoint at : {OnMap(118, 207), OnMap(119, 208), OnMap(108, 187)}) {
+      Move(at);
+      ASSERT_EQ(TipPlace().topLeft(), at + QPoint(12, 18));
+    }
+    const QImage inside = OnScreen().copy(TipPlace().adjusted(1, 1, -1, -1));
+    EXPECT_EQ(inside.pixelColor(0, 0), QToolTip::palette().color(QPalette::ToolTipBase));
+    EXPECT_GT(Count(inside, [](QRgb pixel) { return qGray(pixel) < 128; }), 50) << "no lettering";
 
-    Move(OnMap(119, 207));
-    EXPECT_EQ(TipOnScreen(), "Sangamon");
-    EXPECT_TRUE(screen.contains(TipWindow().geometry()));
+    ASSERT_TRUE(TipPlace().contains(OnMap(128, 212)));
+    Click(OnMap(128, 212));
+    EXPECT_EQ(Answer(), (Texts{"Sangamon", " 18.6"}));
   });
 }
 
-TEST_F(Pointer, AMoveRefreshesTheHiddenMapWithoutRepaintingTheShownOne) {
+TEST_F(Pointer, TheTipShowsWholeOverTheMapAndClearOfThePointer) {
+  const std::vector<std::pair<QSize, QPoint>> cases = {
+      {{261, 456}, OnMap(226, 210)},  // the eastern border
+      {{261, 456}, OnMap(137, 390)},  // Alexander, just above the answer
+      {{100, 100}, OnMap(70, 87)},    // Rock Island, too long for either side
+      {{200, 30}, OnMap(118, 21)}};   // no room above or below
+  Run([&] {
+    for (const auto& [size, at] : cases) {
+      Window.Widget().resize(size);
+      QApplication::processEvents();
+      Move(at);
+      ASSERT_NE(Tip(), nullptr);
+      SCOPED_TRACE(TipText());
+      EXPECT_EQ(Tip()->size(), Tip()->sizeHint());
+      EXPECT_TRUE(QRect({0, 0}, size.boundedTo({261, 425})).contains(TipPlace()));
+      EXPECT_FALSE(TipPlace().contains(at));
+      EXPECT_TRUE(TipPlace().adjusted(-20, -20, 20, 20).contains(at));
+    }
+  });
+}
+
+TEST_F(Pointer, TheTipGoesWhenTheWindowMovesOrShrinks) {
+  Run([&] {
+    for (const QRect change : {QRect(30, 40, 261, 456), QRect(30, 40, 140, 456)}) {
+      Move(OnMap(25, 177));
+      Move(OnMap(118, 207));
+      EXPECT_EQ(TipText(), "Sangamon");
+      Window.Widget().setGeometry(change);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Tip() == nullptr; }));
+    }
+  });
+}
+
+TEST_F(Pointer, AMoveRefreshesTheHiddenMapAndOfTheShownOneOnlyTheTipsPatch) {
   struct PaintLog : QObject {
     bool eventFilter(QObject* object, QEvent* event) override {
       if (event->type() == QEvent::Paint) {
-        Painted.push_back(object);
+        auto* widget = static_cast<QWidget*>(object);
+        Painted[widget] |= static_cast<QPaintEvent*>(event)->rect().translated(widget->pos());
       }
       return false;
     }
-    std::vector<QObject*> Painted;
+    std::map<QWidget*, QRect> Painted;
   } log;
   Run([&] {
+    Move(OnMap(160, 150));
+    const QRect left = TipPlace();
     QApplication::processEvents();
     Window.picShown.Widget().installEventFilter(&log);
     Window.picHide.Widget().installEventFilter(&log);
     Move(OnMap(165, 155));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !log.Painted.empty(); }));
-    EXPECT_EQ(log.Painted, std::vector<QObject*>{&Window.picHide.Widget()});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Painted.contains(&Window.picHide.Widget()); }));
+    EXPECT_TRUE((left | TipPlace()).contains(log.Painted[&Window.picShown.Widget()]));
   });
 }
 

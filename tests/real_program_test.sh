@@ -35,7 +35,8 @@ not() { ! "$@"; }
 find_window() { xdotool search --onlyvisible --name "^$1\$"; }
 has_focus() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
 has_width() { xwininfo -id "$window" | grep -qx "  Width: $1"; }
-tip_shows() { xdotool search --onlyvisible --classname frost-depth-map | grep -vqx "$window"; }
+# Looks in the screen's memory for a run of the tip's pale yellow, which nothing else has.
+tip_shows() { LC_ALL=C grep -qaP '(\xdc\xff\xff.){8}' Xvfb_screen0; }
 
 start_program() {
   (cd work && exec "$program") &
@@ -71,7 +72,7 @@ expect_answer() {
   await box_holds 170 "$2"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset 3>display 2>xvfb.log &
+Xvfb -displayfd 3 -screen 0 1280x1200x24 -fbdir . -nolisten tcp -noreset 3>display 2>xvfb.log &
 await grep -q . display
 DISPLAY=:$(<display)
 export DISPLAY

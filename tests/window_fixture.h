@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -30,6 +31,16 @@ struct BoxReader : QObject {
 
   Texts Shown;
 };
+
+inline int Count(const QImage& image, const std::function<bool(QRgb)>& matches) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      count += matches(image.pixel(x, y)) ? 1 : 0;
+    }
+  }
+  return count;
+}
 
 struct WindowFixture : testing::Test {
   static constexpr int StillRunning = -1;
@@ -65,6 +76,12 @@ struct WindowFixture : testing::Test {
   }
   void Type(Qt::Key key) const { QTest::keyClick(Handle(), key); }
   Texts Answer() const { return {Window.txtLocation.Text(), Window.txtSoil.Text()}; }
+
+  // What the user sees of the window, in the screen's pixels, once pending paints are done.
+  QImage OnScreen() const {
+    QApplication::processEvents();
+    return Window.Widget().screen()->grabWindow(Window.Widget().winId()).toImage();
+  }
 
   BoxReader Boxes;
   app::frmILmap Window;

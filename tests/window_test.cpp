@@ -9,10 +9,6 @@ namespace {
 
 using MainWindow = WindowFixture;
 
-QImage OnScreen(const QWidget& window) {
-  return window.screen()->grabWindow(window.winId()).toImage();
-}
-
 TEST_F(MainWindow, OpensCentredAndSizableWithoutMinimizeOrMaximize) {
   Run([&] {
     const QWidget& widget = Window.Widget();
@@ -67,7 +63,8 @@ TEST_F(MainWindow, ShowsTheMapPixelForPixelAndTwoColumnsOfTheHiddenOne) {
   Run([&] {
     Move(OnMap(165, 155));
     QApplication::processEvents();
-    const QImage screen = OnScreen(Window.Widget());
+    Move(OnMap(5, 177));  // off the counties, so that the tip has come and gone
+    const QImage screen = OnScreen();
     for (int y = 0; y < 425; ++y) {
       for (int x = 0; x < 260; ++x) {
         const auto expected =
@@ -173,12 +170,12 @@ TEST_F(MainWindow, UncoveredItShowsItsBackgroundAndForgetsAPrintedLine) {
     Window.picShown.Widget().hide();
     Window.picHide.Widget().hide();
     Window.Widget().repaint();
-    const QImage blank = OnScreen(Window.Widget());
+    const QImage blank = OnScreen();
     EXPECT_EQ(blank.copy(0, 0, 260, 425), QImage(":/background.bmp"));
     Window.Print("A LINE");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(Window.Widget()) != blank; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen() != blank; }));
     Window.Widget().repaint();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(Window.Widget()) == blank; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen() == blank; }));
   });
 }
 

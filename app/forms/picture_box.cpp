@@ -19,7 +19,8 @@ namespace forms {
 // and withhold the second press of a double click.
 class PictureBox::View : public QFrame {
  public:
-  View(Form& form, PictureBox& box) : QFrame(&form.Widget()), Owner(form), Box(box), Tip(this) {}
+  View(Form& form, PictureBox& box)
+      : QFrame(&form.Widget()), Owner(form), Box(box), Tip(window()) {}
 
  protected:
   void showEvent(QShowEvent* /*event*/) override {
@@ -37,9 +38,10 @@ class PictureBox::View : public QFrame {
       case QEvent::MouseButtonRelease:
         Released(*static_cast<QSinglePointEvent*>(event));
         break;
-      // The pointer is no longer over the place that the tip speaks of.
+      // The pointer is no longer over the place that the tip speaks of, or the tip may not fit.
       case QEvent::Leave:
       case QEvent::Move:
+      case QEvent::Resize:
       case QEvent::Hide:
         Tip.hide();
         break;
@@ -75,7 +77,9 @@ class PictureBox::View : public QFrame {
   void Moved(const QSinglePointEvent& event) {
     if (const auto pixel = PixelAt(event)) {
       Report(Box.MouseMove, *pixel);
-      Tip.Follow(event.globalPosition().toPoint(), QString::fromStdString(Box.ToolTipText()));
+      // Kept to what shows of the box, the tip is whole and covers no control beside it.
+      Tip.Follow(mapToParent(*pixel), geometry() & window()->rect(),
+                 QString::fromStdString(Box.ToolTipText()));
     } else {
       Tip.hide();
     }

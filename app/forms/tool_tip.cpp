@@ -1,15 +1,12 @@
 #include "app/forms/tool_tip.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QToolTip>
+#include <algorithm>
 
 namespace forms {
 
-// Every tip stays on top, but unless that is said outright Qt 6.4 on X11 makes the window a second
-// time, and the second one is no longer transparent for input.
-ToolTip::ToolTip(QWidget* owner)
-    : QLabel(owner, Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput) {
+ToolTip::ToolTip(QWidget* window) : QLabel(window) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
   setFont(QToolTip::font());
   setPalette(QToolTip::palette());
   setForegroundRole(QPalette::ToolTipText);
@@ -17,26 +14,26 @@ ToolTip::ToolTip(QWidget* owner)
   setAutoFillBackground(true);
   setFrameShape(QFrame::Box);
   setMargin(2);
+  hide();  // or it would appear with the window
 }
 
-void ToolTip::Follow(QPoint pointer, const QString& text) {
+void ToolTip::Follow(QPoint pointer, const QRect& room, const QString& text) {
   if (text.isEmpty()) {
     hide();
     return;
   }
   setText(text);
 
-  // Below and to the right, clear of the arrow; on the other side where the screen ends.
+  // Below and to the right, clear of the arrow; on the other side where the room ends.
   QRect place(pointer + QPoint(12, 18), sizeHint());
-  if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
-    if (place.right() > screen->geometry().right()) {
-      place.moveRight(pointer.x() - 4);
-    }
-    if (place.bottom() > screen->geometry().bottom()) {
-      place.moveBottom(pointer.y() - 4);
-    }
+  if (place.right() > room.right()) {
+    place.moveLeft(std::max(room.left(), pointer.x() - 3 - place.width()));
+  }
+  if (place.bottom() > room.bottom()) {
+    place.moveTop(std::max(room.top(), pointer.y() - 3 - place.height()));
   }
   setGeometry(place);
+  raise();
   show();
 }
 

@@ -1,6 +1,7 @@
 // A tool tip that keeps up with the pointer, for use inside the forms layer only. QToolTip will not
 // do: it lingers after it is hidden, stays put while its text is the same, and takes the press
-// when the pointer runs onto it.
+// when the pointer runs onto it. Under Wayland any window of its own stays put and takes presses,
+// so this tip is drawn inside the program's window.
 #pragma once
 
 #include <QLabel>
@@ -9,10 +10,11 @@ namespace forms {
 
 class ToolTip : public QLabel {
  public:
-  explicit ToolTip(QWidget* owner);
+  explicit ToolTip(QWidget* window);
 
-  // Shows the text beside the pointer's place on the screen, or hides the tip if there is no text.
-  void Follow(QPoint pointer, const QString& text);
+  // Shows the text beside the pointer and within `room`, both in the window's pixels, or hides the
+  // tip if there is no text.
+  void Follow(QPoint pointer, const QRect& room, const QString& text);
 };
 
 }  // namespace forms
