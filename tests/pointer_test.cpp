@@ -1,24 +1,26 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QToolTip>
+#include <algorithm>
 #include <map>
+#include <numeric>
 
+#include "app/forms/qt_bridge.h"
+#include "app/forms/tool_tip.h"
 #include "tests/window_fixture.h"
 
 namespace {
 
 struct Pointer : WindowFixture {
-  // The window's only label of its own is a tip. Null if none shows.
-  QLabel* Tip() const {
-    for (QLabel* label : Window.Widget().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-      if (label->isVisible()) {
-        return label;
-      }
-    }
-    return nullptr;
+  QLabel& Tip() const {
+    const auto labels = Window.picShown.Widget().findChildren<QLabel*>();
+    return **std::ranges::find_if(
+        labels, [](QLabel* label) { return dynamic_cast<forms::ToolTip*>(label) != nullptr; });
   }
-  std::string TipText() const { return Tip() != nullptr ? Tip()->text().toStdString() : "no tip"; }
-  QRect TipPlace() const { return Tip() != nullptr ? Tip()->geometry() : QRect(); }
+  std::string TipOnScreen() const {
+    return Tip().isVisible() ? Tip().text().toStdString() : "no tip";
+  }
+  QRect TipPlace() const { return {Tip().mapTo(&Window.Widget(), QPoint()), Tip().size()}; }
 };
 
 TEST_F(Pointer, AnyButtonGivesTheCountyAndTheDepth) {
@@ -63,6 +65,47 @@ TEST_F(Pointer, OnlyTheMapItselfReportsAnythingEvenDuringADrag) {
   });
 }
 
+// Each pixel of the map gets a colour of its own, so that the screen tells which one it shows.
+TEST_F(Pointer, ReportsThePixelThatIsDrawnUnderItAtAnyScale) {
+  constexpr graphics::Color First = graphics::Rgb(0, 0, 64);
+  constexpr graphics::Color Last = First + 260 * 425 - 1;
+  Run([&] {
+    for (int y = 0; y < 425; ++y) {
+      const auto row = Window.picShown.hDC().Surface.Row(y);
+      std::iota(row.begin(), row.end(), First + 260 * y);
+    }
+    Window.picShown.Refresh();
+    for (QWidget* label : Window.picShown.Widget().findChildren<QLabel*>()) {
+      label->hide();
+    }
+    const QImage screen = OnScreen();
+
+    for (int i = 0; i < 400; ++i) {
+      Move(OnMap(20 + i / 2, i));
+      QApplication::processEvents();
+    }
+    Move(OnMap(5, 177));
+    EXPECT_TRUE(OnScreen() == screen) << "the passing tip has changed the picture";
+
+    graphics::Color reported = 0;
+    Window.picShown.MouseMove = [&](float x, float y) { reported = First + qRound(x + 260 * y); };
+    const qreal scale = Handle()->devicePixelRatio();
+    for (int y = 0; y < qFloor(427 * scale); ++y) {  // down to the answer boxes
+      for (int x = 0; x < screen.width(); ++x) {
+        const graphics::Color drawn = forms::ToColor(screen.pixel(x, y));
+        // A real mouse also gives positions within a screen pixel.
+        for (const qreal within : {0.0, 0.9}) {
+          const QPointF at = QPointF(x + within, y + within) * (1 / scale);
+          QMouseEvent move(QEvent::MouseMove, at, at, at, Qt::NoButton, {}, {});
+          reported = 0;
+          QApplication::sendEvent(Handle(), &move);
+          ASSERT_EQ(reported, First <= drawn && drawn <= Last ? drawn : 0) << x << ", " << y;
+        }
+      }
+    }
+  });
+}
+
 TEST_F(Pointer, TheTipKeepsUpWithThePointer) {
   const std::vector<std::pair<QPoint, std::string>> sweep = {
       {OnMap(118, 207), "Sangamon"},  {OnMap(70, 87), "Rock Island"},
@@ -71,10 +114,10 @@ TEST_F(Pointer, TheTipKeepsUpWithThePointer) {
       {OnMap(137, 390), "Alexander"}, {OnMap(50, 350), "no tip"},  // the instruction
       {OnMap(137, 390), "Alexander"}, {{258, 200}, "no tip"}};
   Run([&] {
-    EXPECT_EQ(TipText(), "no tip");
+    EXPECT_EQ(TipOnScreen(), "no tip");
     for (const auto& [at, tip] : sweep) {
       Move(at);
-      EXPECT_EQ(TipText(), tip) << at.x() << ", " << at.y();
+      EXPECT_EQ(TipOnScreen(), tip) << at.x() << ", " << at.y();
     }
   });
 }
@@ -106,9 +149,9 @@ TEST_F(Pointer, TheTipShowsWholeOverTheMapAndClearOfThePointer) {
       Window.Widget().resize(size);
       QApplication::processEvents();
       Move(at);
-      ASSERT_NE(Tip(), nullptr);
-      SCOPED_TRACE(TipText());
-      EXPECT_EQ(Tip()->size(), Tip()->sizeHint());
+      ASSERT_TRUE(Tip().isVisible());
+      SCOPED_TRACE(TipOnScreen());
+      EXPECT_EQ(Tip().size(), Tip().sizeHint());
       EXPECT_TRUE(QRect({0, 0}, size.boundedTo({261, 425})).contains(TipPlace()));
       EXPECT_FALSE(TipPlace().contains(at));
       EXPECT_TRUE(TipPlace().adjusted(-20, -20, 20, 20).contains(at));
@@ -121,9 +164,9 @@ TEST_F(Pointer, TheTipGoesWhenTheWindowMovesOrShrinks) {
     for (const QRect change : {QRect(30, 40, 261, 456), QRect(30, 40, 140, 456)}) {
       Move(OnMap(25, 177));
       Move(OnMap(118, 207));
-      EXPECT_EQ(TipText(), "Sangamon");
+      EXPECT_EQ(TipOnScreen(), "Sangamon");
       Window.Widget().setGeometry(change);
-      EXPECT_TRUE(QTest::qWaitFor([&] { return Tip() == nullptr; }));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !Tip().isVisible(); }));
     }
   });
 }
@@ -140,6 +183,8 @@ TEST_F(Pointer, AMoveRefreshesTheHiddenMapAndOfTheShownOneOnlyTheTipsPatch) {
     std::map<QWidget*, QRect> Painted;
   } log;
   Run([&] {
+    Move(OnMap(25, 177));
+    QApplication::processEvents();
     Move(OnMap(160, 150));
     const QRect left = TipPlace();
     QApplication::processEvents();
@@ -147,7 +192,8 @@ TEST_F(Pointer, AMoveRefreshesTheHiddenMapAndOfTheShownOneOnlyTheTipsPatch) {
     Window.picHide.Widget().installEventFilter(&log);
     Move(OnMap(165, 155));
     EXPECT_TRUE(QTest::qWaitFor([&] { return log.Painted.contains(&Window.picHide.Widget()); }));
-    EXPECT_TRUE((left | TipPlace()).contains(log.Painted[&Window.picShown.Widget()]));
+    const QRect patch = (left | TipPlace()) + QMargins(1, 1, 1, 1);
+    EXPECT_TRUE(patch.contains(log.Painted[&Window.picShown.Widget()]));
   });
 }
 

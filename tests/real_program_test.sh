@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Usage: real_program_test.sh PROGRAM SHOWN_MAP SCALE
+# Usage: real_program_test.sh PROGRAM SHOWN_MAP SCALE_IN_PERCENT
 # Starts the built program on a private X display and works it from outside, as a user would.
 set -euo pipefail
-program=$(realpath "$1") shown_map=$(realpath "$2") scale=$3
+program=$(realpath "$1") shown_map=$(realpath "$2") percent=$3
 
 folder=$(mktemp -d)
 finish() {
@@ -18,7 +18,7 @@ mkdir work
 # Nothing of the caller's desktop may reach the program or the window manager.
 unset "${!QT_@}" "${!XDG_@}" WAYLAND_DISPLAY SESSION_MANAGER
 export HOME=$folder XDG_RUNTIME_DIR=$folder DBUS_SESSION_BUS_ADDRESS=disabled:
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${percent%??}.${percent: -2}
 
 await() {
   local deadline=$((SECONDS + 30))
@@ -31,10 +31,11 @@ await() {
   done
 }
 
+scaled() { echo $((($1 * percent + 50) / 100)); }
 not() { ! "$@"; }
 find_window() { xdotool search --onlyvisible --name "^$1\$"; }
 has_focus() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
-has_width() { xwininfo -id "$window" | grep -qx "  Width: $1"; }
+has_width() { xwininfo -id "$window" | grep -qx "  Width: $(scaled "$1")"; }
 # Looks in the screen's memory for a run of the tip's pale yellow, which nothing else has.
 tip_shows() { LC_ALL=C grep -qaP '(\xdc\xff\xff.){8}' Xvfb_screen0; }
 
@@ -53,7 +54,7 @@ expect_clean_exit() {
 
 # Points at the lower right of a pixel of the window, where rounding would pick its neighbour.
 point_at() {
-  xdotool mousemove --window "$window" $((($1 + 1) * scale - 1)) $((($2 + 1) * scale - 1))
+  xdotool mousemove --window "$window" $(($(scaled $(($1 + 1))) - 1)) $(($(scaled $(($2 + 1))) - 1))
 }
 point_at_map() { point_at $(($1 - 2)) "$2"; }
 click() { xdotool click 1; }
@@ -82,9 +83,23 @@ xdotool mousemove 0 0
 
 echo "The window offers to move, size and close, and has the icon"
 start_program
-has_width $((261 * scale))
+has_width 261
 xprop -id "$window" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x26,'
 xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '= '
+
+echo "The passing tip leaves no trace on the screen"
+point_at_map 118 207
+await tip_shows
+xdotool mousemove 0 0
+await not tip_shows
+cp Xvfb_screen0 untouched
+for ((y = 20; y < 400; y += 7)); do
+  point_at_map $((100 + y / 4)) "$y"
+done
+point_at_map 118 207
+await tip_shows
+xdotool mousemove 0 0
+await cmp Xvfb_screen0 untouched
 
 echo "A press gives the county and the depth"
 point_at_map 130 200
@@ -105,7 +120,7 @@ point_at_map 25 176
 await not tip_shows
 point_at_map 108 187
 await tip_shows
-xdotool mousemove_relative $((20 * scale)) $((25 * scale)) click 1
+xdotool mousemove_relative "$(scaled 20)" "$(scaled 25)" click 1
 expect_answer Sangamon ' 18.6'
 point_at_map 130 200
 await tip_shows
@@ -113,8 +128,8 @@ xdotool mousemove 0 0
 await not tip_shows
 
 echo "A save that fails is reported, and the next one writes the map"
-xdotool windowsize "$window" $((310 * scale)) $((456 * scale))
-await has_width $((310 * scale))
+xdotool windowsize "$window" "$(scaled 310)" "$(scaled 456)"
+await has_width 310
 mkdir work/output.bmp
 point_at 285 360
 click

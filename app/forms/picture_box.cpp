@@ -13,14 +13,23 @@
 #include "app/forms/tool_tip.h"
 
 namespace forms {
+namespace {
+
+// The window's pixel that a screen pixel shows, along either axis; both count from the window's
+// corner. Painting and pointing share this rule, so they agree at any scale. The screen pixel's
+// centre decides, and a tie goes to the lower pixel, as that is how Qt places the controls' edges.
+int WindowPixel(int screenPixel, qreal scale) {
+  return qCeil((screenPixel + 0.5) / scale) - 1;
+}
+
+}  // namespace
 
 // Takes the pointer's events from the window, before Qt hands them to widgets. Qt would round the
 // position on a dense screen, pass on what labels ignore, send a drag to the widget it began on,
 // and withhold the second press of a double click.
 class PictureBox::View : public QFrame {
  public:
-  View(Form& form, PictureBox& box)
-      : QFrame(&form.Widget()), Owner(form), Box(box), Tip(window()) {}
+  View(Form& form, PictureBox& box) : QFrame(&form.Widget()), Owner(form), Box(box), Tip(this) {}
 
  protected:
   void showEvent(QShowEvent* /*event*/) override {
@@ -53,15 +62,36 @@ class PictureBox::View : public QFrame {
 
   void paintEvent(QPaintEvent* event) override {
     QFrame::paintEvent(event);
-    const graphics::Image& image = Box.Image();
-    const QRect area = event->rect() & QRect(0, 0, image.Width(), image.Height());
-    QPainter(this).drawImage(area.topLeft(), ToQImage(image, area));
+    if (Box.Image().Height() == 0) {
+      return;
+    }
+    // Scaled here, since Qt's choice of pixels is its own and varies with the area that is painted.
+    const qreal scale = devicePixelRatio();
+    const QPoint origin = pos();
+    const QRectF dirty = event->rect().translated(origin);
+    const QRect area = QRectF(dirty.topLeft() * scale, dirty.size() * scale).toAlignedRect();
+    QImage patch(area.size(), QImage::Format_RGB32);
+    for (int row = 0; row < patch.height(); ++row) {
+      const int y = WindowPixel(area.top() + row, scale) - origin.y();
+      auto* pixels = reinterpret_cast<QRgb*>(patch.scanLine(row));
+      for (int column = 0; column < area.width(); ++column) {
+        const int x = WindowPixel(area.left() + column, scale) - origin.x();
+        pixels[column] = ToQRgb(GetPixel(Box.hDC(), x, y));
+      }
+    }
+    patch.setDevicePixelRatio(scale);
+    QPainter(this).drawImage(QPointF(area.topLeft()) / scale - origin, patch);
   }
 
  private:
   // The box's pixel under the pointer, if the box is the topmost control there.
   std::optional<QPoint> PixelAt(const QSinglePointEvent& event) const {
-    const QPoint pixel(qFloor(event.scenePosition().x()), qFloor(event.scenePosition().y()));
+    // Undoes Qt's division, which was by the window's exact scale, not a widget's rounded one. The
+    // product can still fall just short of the whole number that it was.
+    const QPointF onScreen =
+        event.scenePosition() * window()->windowHandle()->devicePixelRatio() + QPointF(1e-6, 1e-6);
+    const QPoint pixel(WindowPixel(qFloor(onScreen.x()), devicePixelRatio()),
+                       WindowPixel(qFloor(onScreen.y()), devicePixelRatio()));
     if (window()->childAt(pixel) != this) {
       return std::nullopt;
     }
@@ -78,7 +108,7 @@ class PictureBox::View : public QFrame {
     if (const auto pixel = PixelAt(event)) {
       Report(Box.MouseMove, *pixel);
       // Kept to what shows of the box, the tip is whole and covers no control beside it.
-      Tip.Follow(mapToParent(*pixel), geometry() & window()->rect(),
+      Tip.Follow(*pixel, rect() & window()->rect().translated(-pos()),
                  QString::fromStdString(Box.ToolTipText()));
     } else {
       Tip.hide();

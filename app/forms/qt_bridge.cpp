@@ -19,11 +19,10 @@ std::runtime_error Unreadable(const std::string& name) {
 
 }  // namespace
 
-QImage ToQImage(const graphics::Image& image, const QRect& area) {
-  QImage result(area.size(), QImage::Format_RGB32);
+QImage ToQImage(const graphics::Image& image) {
+  QImage result(image.Width(), image.Height(), QImage::Format_RGB32);
   for (int y = 0; y < result.height(); ++y) {
-    std::ranges::transform(image.Row(area.top() + y).subspan(area.left(), area.width()),
-                           reinterpret_cast<QRgb*>(result.scanLine(y)), ToQRgb);
+    std::ranges::transform(image.Row(y), reinterpret_cast<QRgb*>(result.scanLine(y)), ToQRgb);
   }
   return result;
 }

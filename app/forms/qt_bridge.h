@@ -27,8 +27,8 @@ inline QString BuiltInPath(const std::string& name) {
   return ":/" + QString::fromStdString(name);
 }
 
-// `area` must lie within the image. Out of memory, it gives a null image: a paint must not throw.
-QImage ToQImage(const graphics::Image& image, const QRect& area);
+// Out of memory, it gives a null image.
+QImage ToQImage(const graphics::Image& image);
 
 // Both throw if no such bitmap is built in.
 QSize BuiltInPictureSize(const std::string& name);

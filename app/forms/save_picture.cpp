@@ -35,7 +35,7 @@ void SavePicture(const graphics::Image& image, const std::string& fileName) {
   };
 
   QBuffer bitmap;
-  if (!ToQImage(image, {0, 0, image.Width(), image.Height()}).save(&bitmap, "BMP")) {
+  if (!ToQImage(image).save(&bitmap, "BMP")) {
     throw failure("The picture could not be encoded");
   }
 

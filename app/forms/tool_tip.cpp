@@ -1,11 +1,12 @@
 #include "app/forms/tool_tip.h"
 
+#include <QEvent>
 #include <QToolTip>
 #include <algorithm>
 
 namespace forms {
 
-ToolTip::ToolTip(QWidget* window) : QLabel(window) {
+ToolTip::ToolTip(QWidget* box) : QLabel(box) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFont(QToolTip::font());
   setPalette(QToolTip::palette());
@@ -35,6 +36,27 @@ void ToolTip::Follow(QPoint pointer, const QRect& room, const QString& text) {
   setGeometry(place);
   raise();
   show();
+}
+
+// At a scale such as 110% Qt may leave out an edge of each rectangle that it copies to the screen,
+// and bits of the tip would stay there. So it gets a single rectangle, with a pixel to spare.
+bool ToolTip::event(QEvent* event) {
+  const QRect place = geometry() + QMargins(1, 1, 1, 1);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Hide:
+      Trail |= place;
+      parentWidget()->update(Trail);
+      break;
+    case QEvent::Paint:
+      Trail = place;
+      break;
+    default:
+      break;
+  }
+  return QLabel::event(event);
 }
 
 }  // namespace forms

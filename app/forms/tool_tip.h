@@ -1,7 +1,7 @@
 // A tool tip that keeps up with the pointer, for use inside the forms layer only. QToolTip will not
 // do: it lingers after it is hidden, stays put while its text is the same, and takes the press
 // when the pointer runs onto it. Under Wayland any window of its own stays put and takes presses,
-// so this tip is drawn inside the program's window.
+// so this tip is drawn inside the box that it belongs to.
 #pragma once
 
 #include <QLabel>
@@ -10,11 +10,17 @@ namespace forms {
 
 class ToolTip : public QLabel {
  public:
-  explicit ToolTip(QWidget* window);
+  explicit ToolTip(QWidget* box);
 
-  // Shows the text beside the pointer and within `room`, both in the window's pixels, or hides the
+  // Shows the text beside the pointer and within `room`, both in the box's pixels, or hides the
   // tip if there is no text.
   void Follow(QPoint pointer, const QRect& room, const QString& text);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  QRect Trail;  // all places of the tip since it was last painted, with a margin
 };
 
 }  // namespace forms
