@@ -77,7 +77,7 @@ struct WindowFixture : testing::Test {
   void Type(Qt::Key key) const { QTest::keyClick(Handle(), key); }
   Texts Answer() const { return {Window.txtLocation.Text(), Window.txtSoil.Text()}; }
 
-  // What the user sees of the window, in the screen's pixels, once pending paints are done.
+  // What the user sees of the window, once pending paints are done.
   QImage OnScreen() const {
     QApplication::processEvents();
     return Window.Widget().screen()->grabWindow(Window.Widget().winId()).toImage();
