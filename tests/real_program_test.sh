@@ -73,6 +73,17 @@ expect_answer() {
   await box_holds 170 "$2"
 }
 
+echo "With no display, or one out of reach, the program says so and ends with status 1"
+for setting in --unset=DISPLAY DISPLAY=:65000; do
+  status=0
+  env "$setting" "$program" 2>said || status=$?
+  cat said
+  ((status == 1))
+  grep -q 'could not connect to display' said
+  grep -q 'needs a graphical display and could open none' said
+  not grep -qi reinstall said
+done
+
 Xvfb -displayfd 3 -screen 0 1280x1200x24 -fbdir . -nolisten tcp -noreset 3>display 2>xvfb.log &
 await grep -q . display
 DISPLAY=:$(<display)

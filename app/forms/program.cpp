@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <array>
 #include <cstdlib>
+#include <iostream>
 #include <new>
 #include <stdexcept>
 
@@ -19,13 +20,27 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const std::string& te
   box.exec();
 }
 
+// Qt cannot return from a start without a display: it gives the cause, advises to reinstall the
+// program, which would not help, and aborts.
+void ReportStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!text.contains("Reinstalling")) {
+    std::cerr << qFormatLogMessage(type, context, text).toStdString() << '\n';
+  }
+  if (type == QtFatalMsg) {
+    std::cerr << "This program needs a graphical display and could open none.\n";
+    std::_Exit(EXIT_FAILURE);  // no clean-up, as Qt is only half started
+  }
+}
+
 }  // namespace
 
 int RunProgram(std::string programPath, const std::string& icon, const std::function<int()>& body) {
   // The program has no command line, so Qt is not given one to read its own options from.
   int count = 1;
   std::array<char*, 2> arguments = {programPath.data(), nullptr};
+  const QtMessageHandler usualHandler = qInstallMessageHandler(ReportStartMessage);
   const QApplication application(count, arguments.data());
+  qInstallMessageHandler(usualHandler);
   QApplication::setWindowIcon(QIcon(BuiltInPath(icon)));
 
   int status = EXIT_SUCCESS;

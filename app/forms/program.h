@@ -8,6 +8,7 @@
 namespace forms {
 
 // Starts the toolkit, with the built-in icon of that name, and gives the exit status of `body`.
+// Without a display, says so on standard error and ends the process with status 1.
 int RunProgram(std::string programPath, const std::string& icon, const std::function<int()>& body);
 
 // Runs `step`. If it throws, shows the error box and gives false.
