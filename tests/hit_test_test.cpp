@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <map>
 #include <stdexcept>
 
@@ -35,6 +36,18 @@ TEST_F(HitTest, NamesTheRegionOfEveryPixelAndAPressLeavesNoMark) {
     Window.picShown_MouseDown(static_cast<float>(y % 260), static_cast<float>(y));
     ASSERT_EQ(Window.picHide.Image(), AsLoaded) << y;
   }
+}
+
+// The test above trusts the table, and would pass with two names swapped or one misspelt.
+TEST_F(HitTest, TheTableHasEachNameWithItsOwnSeed) {
+  const counties::CountyTable& table = Window.Counties;
+  std::string lines;
+  for (int i = 0; i <= counties::NoCountyIndex; ++i) {
+    lines += table.CountyName.at(i) + "," + std::to_string(table.CountySeedX.at(i)) + "," +
+             std::to_string(table.CountySeedY.at(i)) + "\n";
+  }
+  EXPECT_EQ(QCryptographicHash::hash(lines, QCryptographicHash::Md5).toHex().toStdString(),
+            "83e98467e4a3ee27da66e9be4fa7fc81");
 }
 
 TEST_F(HitTest, FindsRealTownsInTheirRealCounties) {

@@ -96,7 +96,8 @@ echo "The window offers to move, size and close, and has the icon"
 start_program
 has_width 261
 xprop -id "$window" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x26,'
-xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '= '
+# The list opens with a width and a height. Where there is no icon, Openbox puts its own, 48 by 48.
+xprop -id "$window" -notype 32c _NET_WM_ICON | grep -E '= (16, 16|32, 32),' >/dev/null
 
 echo "The passing tip leaves no trace on the screen"
 point_at_map 118 207

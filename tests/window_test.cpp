@@ -43,6 +43,17 @@ TEST_F(MainWindow, KeepsEveryControlInItsPlaceAtAnySize) {
   });
 }
 
+TEST_F(MainWindow, WidenedItShowsTheSaveBox) {
+  Run([&] {
+    Window.Widget().resize(320, 456);
+    const QImage screen = OnScreen();
+    const QRect box = Window.Picture1.Widget().geometry();
+    const QRgb ground = screen.pixel(box.topLeft() - QPoint(1, 1));
+    EXPECT_NE(screen.pixel(box.topLeft()), ground);
+    EXPECT_NE(screen.pixel(box.bottomRight()), ground);
+  });
+}
+
 TEST_F(MainWindow, HasItsCaptionsAndFonts) {
   const auto caption = [](const forms::Control& control) {
     return control.Widget().property("text").toString().toStdString();
@@ -51,6 +62,8 @@ TEST_F(MainWindow, HasItsCaptionsAndFonts) {
   std::ranges::transform(Window.Label2, std::back_inserter(depths), caption);
   EXPECT_EQ(depths, (Texts{"10", "15", "20", "25", "30", "35"}));
   EXPECT_EQ(caption(Window.cmdExit), "Exit");
+  EXPECT_EQ(caption(Window.Label1),
+            "Click on a location to get the mean annual depth of frost penetration");
 
   for (const auto& [widget, pixels] :
        {std::pair{&Window.txtSoil.Widget(), 13}, {&Window.Label1.Widget(), 11}}) {
@@ -96,6 +109,7 @@ TEST_F(MainWindow, TextsFitAndStayBlueOnWhiteUnderADarkTheme) {
   Run([&] {
     const QWidget& label = Window.Label1.Widget();
     EXPECT_LE(label.heightForWidth(label.width()), label.height());
+    EXPECT_GT(label.heightForWidth(label.width()), label.heightForWidth(1000)) << "not wrapped";
     EXPECT_LE(label.fontMetrics().horizontalAdvance("penetration"), label.width());
     EXPECT_EQ(label.palette().color(label.foregroundRole()), QColor(Qt::blue));
 
