@@ -128,6 +128,7 @@ TEST_F(Pointer, TheTipStandsLegiblyBesideThePointerAndLetsAPressThrough) {
     ASSERT_TRUE(TipPlace().contains(OnMap(128, 212)));
     Click(OnMap(128, 212));
     EXPECT_EQ(Answer(), (Texts{"Sangamon", " 18.6"}));
+    EXPECT_EQ(TipOnScreen(), "Sangamon") << "the tip took the move";
   });
 }
 
