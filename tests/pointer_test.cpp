@@ -188,6 +188,13 @@ TEST_F(Pointer, AMoveRefreshesTheHiddenMapAndOfTheShownOneOnlyTheTipsPatch) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return log.Painted.contains(&Window.picHide.Widget()); }));
     const QRect patch = (left | TipPlace()) + QMargins(1, 1, 1, 1);
     EXPECT_TRUE(patch.contains(log.Painted[&Window.picShown.Widget()]));
+
+    Move(OnMap(5, 177));  // the tip goes, and comes back far away
+    QApplication::processEvents();
+    log.Painted.clear();
+    Move(OnMap(137, 390));
+    QApplication::processEvents();
+    EXPECT_EQ(log.Painted[&Window.picShown.Widget()], TipPlace() + QMargins(1, 1, 1, 1));
   });
 }
 

@@ -62,6 +62,7 @@ class PictureBox::View : public QFrame {
 
   void paintEvent(QPaintEvent* event) override {
     QFrame::paintEvent(event);
+    Tip.ForgetTrail();
     if (Box.Image().Height() == 0) {
       return;
     }

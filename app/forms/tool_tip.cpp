@@ -41,17 +41,13 @@ void ToolTip::Follow(QPoint pointer, const QRect& room, const QString& text) {
 // At a scale such as 110% Qt may leave out an edge of each rectangle that it copies to the screen,
 // and bits of the tip would stay there. So it gets a single rectangle, with a pixel to spare.
 bool ToolTip::event(QEvent* event) {
-  const QRect place = geometry() + QMargins(1, 1, 1, 1);
   switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Hide:
-      Trail |= place;
+      Trail |= Patch();
       parentWidget()->update(Trail);
-      break;
-    case QEvent::Paint:
-      Trail = place;
       break;
     default:
       break;

@@ -16,11 +16,16 @@ class ToolTip : public QLabel {
   // tip if there is no text.
   void Follow(QPoint pointer, const QRect& room, const QString& text);
 
+  // To be called when the box paints, which wipes the tip's former places.
+  void ForgetTrail() { Trail = isVisible() ? Patch() : QRect(); }
+
  protected:
   bool event(QEvent* event) override;
 
  private:
-  QRect Trail;  // all places of the tip since it was last painted, with a margin
+  QRect Patch() const { return geometry() + QMargins(1, 1, 1, 1); }
+
+  QRect Trail;  // all patches of the tip since the box was last painted
 };
 
 }  // namespace forms
